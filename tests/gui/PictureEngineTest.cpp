@@ -2,8 +2,10 @@
 // format's limits, decoded upright, in sRGB, on white, fitted with a
 // Lanczos-3 filter; encodings for shows; the shared decode budget.
 #include "pictures/PictureEngine.h"
+#include "QuarterColors.h"
 #include "TestPictures.h"
 #include "core/PrintQt.h"
+#include "core/TestFiles.h"
 #include "pictures/ui/PictureImage.h"
 
 #include <QFile>
@@ -11,28 +13,14 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <thread>
 
 namespace {
 
-// The colour of the top left quarter's middle, named.
-QString TopLeft(const QImage& image) {
-    const QColor c = image.pixelColor(image.width() / 4, image.height() / 4);
-    const auto close = [&](int r, int g, int b) {
-        return std::abs(c.red() - r) + std::abs(c.green() - g) + std::abs(c.blue() - b) < 90;
-    };
-    return close(255, 0, 0)       ? QStringLiteral("red")
-           : close(0, 255, 0)     ? QStringLiteral("green")
-           : close(0, 0, 255)     ? QStringLiteral("blue")
-           : close(255, 255, 0)   ? QStringLiteral("yellow")
-           : close(255, 255, 255) ? QStringLiteral("white")
-                                  : c.name();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+// The colour of the top left quarter's middle, named as QuarterColors names it.
+std::string TopLeft(const QImage& image) {
+    const std::string all = QuarterColors(image);
+    return all.substr(0, all.find(' '));
 }
 
 // The HEIC's declared size (its ispe box) made `side` x `side`: the pixels
@@ -106,7 +94,7 @@ TEST_F(PictureEngineTest, IdentifiesEachFormatByContentWhateverItsName) {
     ASSERT_TRUE(WriteWithVips(picture, path("a.webp")));
     ASSERT_TRUE(WriteWithVips(picture, path("a.tif")));
     ASSERT_TRUE(WriteWithVips(picture, path("a.avif"), "[compression=av1,effort=0]"));
-    ASSERT_TRUE(WriteBytes(path("a.bmp"), BitmapBytes(picture, false, false)));
+    WriteFile(path("a.bmp"), BitmapBytes(picture, false, false));
     const bool heic = CanWriteHeic() && WriteHeic(picture, path("a.heic"));
     const struct {
         const char* name;
@@ -133,17 +121,16 @@ TEST_F(PictureEngineTest, IdentifiesEachFormatByContentWhateverItsName) {
 }
 
 TEST_F(PictureEngineTest, RefusesWhatIsNoPictureItReads) {
-    ASSERT_TRUE(WriteBytes(path("key"), "-----BEGIN OPENSSH PRIVATE KEY-----\nb3Blbn\n"));
+    WriteFile(path("key"), "-----BEGIN OPENSSH PRIVATE KEY-----\nb3Blbn\n");
     ASSERT_TRUE(QFile::link(path("key"), path("sunset.jpg")));
-    ASSERT_TRUE(WriteBytes(path("creds.jpg"), "https://user:token@github.com\n"));
-    ASSERT_TRUE(WriteBytes(path("pic.ppm"), "P6\n2 2\n255\n............"));
-    ASSERT_TRUE(WriteBytes(path("cut.png"), QByteArray("\x89PNG\r\n\x1A\n\0\0", 10)));
-    ASSERT_TRUE(WriteBytes(path("svg.jpg"),
-                           "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+    WriteFile(path("creds.jpg"), "https://user:token@github.com\n");
+    WriteFile(path("pic.ppm"), "P6\n2 2\n255\n............");
+    WriteFile(path("cut.png"), QByteArray("\x89PNG\r\n\x1A\n\0\0", 10));
+    WriteFile(path("svg.jpg"), "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>");
     QFile sparse(path("sparse.jpg"));
     ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(512LL << 20));
     sparse.close();
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(MakeFifo(path("fifo.jpg")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
     for (const char* name : {"sunset.jpg", "creds.jpg", "pic.ppm", "cut.png", "svg.jpg",
                              "sparse.jpg", "fifo.jpg", "folder.jpg", "missing.jpg"}) {
@@ -195,7 +182,7 @@ TEST_F(PictureEngineTest, JpegOrientationsAreTurnedUpright) {
         EXPECT_EQ(TopLeft(ToImage(*d.picture)), "red") << o;
         // Its JPEG holds no orientation tag to turn it again.
         const QString copy = path(QStringLiteral("c%1.jpg").arg(o));
-        ASSERT_TRUE(WriteBytes(copy, d.picture->jpeg(90)));
+        WriteFile(copy, d.picture->jpeg(90));
         EXPECT_EQ(IdentifyPicture(copy).info->orientation, 1) << o;
     }
 }
@@ -226,9 +213,9 @@ TEST_F(PictureEngineTest, ColourAlphaDepthAndFrames) {
     faded.fill(QColor(0, 0, 0, 0));
     ASSERT_TRUE(WriteWithVips(faded, path("clear.png")));
     ASSERT_TRUE(WriteWithVips(faded, path("clear.webp")));
-    ASSERT_TRUE(WriteBytes(path("clear.bmp"), BitmapBytes(faded, true, false)));
-    ASSERT_TRUE(WriteBytes(path("down.bmp"), BitmapBytes(Quarters({40, 30}), false, true)));
-    ASSERT_TRUE(WriteBytes(path("downalpha.bmp"), BitmapBytes(Quarters({40, 30}), true, true)));
+    WriteFile(path("clear.bmp"), BitmapBytes(faded, true, false));
+    WriteFile(path("down.bmp"), BitmapBytes(Quarters({40, 30}), false, true));
+    WriteFile(path("downalpha.bmp"), BitmapBytes(Quarters({40, 30}), true, true));
     ASSERT_TRUE(Quarters({40, 30}).convertToFormat(QImage::Format_RGBX64).save(path("deep.png")));
     ASSERT_TRUE(WriteWithVips(Quarters({40, 30}), path("interlaced.png"), "[interlace]"));
     QImage second = Quarters({40, 30});
@@ -250,10 +237,7 @@ TEST_F(PictureEngineTest, ColourAlphaDepthAndFrames) {
         const QImage shown = ToImage(*d.picture);
         if (QString(c.topLeft).startsWith('#')) {
             const QColor got = shown.pixelColor(5, 5), want(c.topLeft);
-            EXPECT_LT(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
-                          std::abs(got.blue() - want.blue()),
-                      30)
-                << c.name << " " << got.name().toStdString();
+            EXPECT_LT(ColorDistance(got, want), 30) << c.name << " " << got.name().toStdString();
             // The CMYK profile does not go along with sRGB pixels.
             EXPECT_TRUE(d.picture->iccProfile().isEmpty());
         } else {
@@ -315,10 +299,7 @@ TEST_F(PictureEngineTest, SizesFromOneDecodeEqualADecodePerSize) {
             ASSERT_EQ(a.size(), b.size()) << name.toStdString();
             const QColor ca = a.pixelColor(a.width() / 4, a.height() / 4);
             const QColor cb = b.pixelColor(b.width() / 4, b.height() / 4);
-            EXPECT_LT(std::abs(ca.red() - cb.red()) + std::abs(ca.green() - cb.green()) +
-                          std::abs(ca.blue() - cb.blue()),
-                      24)
-                << name.toStdString() << " " << i;
+            EXPECT_LT(ColorDistance(ca, cb), 24) << name.toStdString() << " " << i;
             // CMYK's red is a printer's red, further from pure red than the
             // named colours allow.
             if (name != "cmyk.tif")
